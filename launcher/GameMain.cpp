@@ -1,0 +1,47 @@
+#include "GameMain.h"
+
+#include "GameFrameworkLoader.h"
+
+#include <platform/AutoreleasePool.h>
+#include <platform/Foundation.h>
+#include <platform/Message.h>
+
+#include <cstdio>
+
+using platform::NSString;
+using platform::Object;
+using platform::RefPtr;
+using platform::sel;
+using platform::send;
+
+namespace {
+
+void reportMissingGameFramework()
+{
+    const RefPtr<Object> path = GameFrameworkPath();
+    const auto* text = dynamic_cast<const NSString*>(path.get());
+    std::fprintf(stderr,
+                 "Game: cannot start the game framework at %s: it did not load, or it defines no principal "
+                 "class, or that class gives no instance (getInstance); the bundle needs "
+                 "Frameworks/GameFramework.framework/GameFramework\n",
+                 text ? text->text().c_str() : "(the main bundle could not be found)");
+}
+
+} // namespace
+
+int RunGame(int argc, char* argv[])
+{
+    void* const scope = objc_autoreleasePoolPush();
+    RefPtr<Object> game = LoadGameFramework();
+    if (!game) {
+        reportMissingGameFramework();
+        objc_autoreleasePoolPop(scope);
+        return 1;
+    }
+    // The main loop's answer is not used. Should the loop throw, `game` gives its reference up on the
+    // way out and the scope stays open.
+    send<int>(game, sel("runUIApplicationMainWithArgc:argv:"), argc, argv);
+    game = nullptr;
+    objc_autoreleasePoolPop(scope);
+    return 0;
+}

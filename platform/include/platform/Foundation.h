@@ -1,0 +1,58 @@
+#pragma once
+
+#include <platform/Class.h>
+#include <platform/Export.h>
+#include <platform/RefPtr.h>
+
+#include <string>
+
+namespace platform {
+
+// Immutable text, as UTF-8 bytes.
+// Messages: -stringByAppendingString: (Object* string) -> Object*, a new string: the receiver
+// immediately followed by the argument.
+class PLATFORM_API NSString final : public Object {
+public:
+    static Class& classObject();
+    static RefPtr<NSString> create(std::string text);
+    // A string that lives as long as the process; holding a reference to it is never needed.
+    static NSString& constant(std::string text);
+
+    const std::string& text() const { return text_; }
+
+private:
+    NSString(std::string text);
+    NSString(std::string text, Immortal);
+    Object* stringByAppendingString(Object* suffix) const;
+
+    static Class& class_;
+    std::string text_;
+};
+
+// A directory whose code, if any, is the file named after the directory without its extension
+// (Name.framework/Name).
+// Class messages: +mainBundle -> Object*, the directory that holds the running executable;
+//                 +bundleWithPath: (Object* path) -> Object*, the bundle of that directory, or nil.
+// Messages: -bundlePath -> Object*; -isLoaded -> bool, whether the code is mapped into the process;
+//           -load -> bool, maps the code; -principalClass -> Object*, the first class the code defined.
+class PLATFORM_API NSBundle final : public Object {
+public:
+    static Class& classObject();
+
+private:
+    NSBundle(RefPtr<NSString> path);
+    NSBundle(RefPtr<NSString> path, Immortal);
+
+    static Object* mainBundle();
+    static Object* bundleWithPath(Object* path);
+    Object* bundlePath() const;
+    bool isLoaded() const;
+    bool load();
+    Object* principalClass() const;
+
+    static Class& class_;
+    RefPtr<NSString> path_;
+    std::string codePath_;
+};
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#include <platform/Class.h>
+
+#include "ClassRegistry.h"
+#include "LoadedImages.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Every class defined in the process, in the order of definition. Classes are never destroyed.
+class ClassRegistry {
+public:
+    void add(Class& newClass)
+    {
+        const std::lock_guard lock(mutex_);
+        classes_.push_back(&newClass);
+    }
+
+    Class* firstDefinedIn(LoadedImage image)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::find_if(classes_.begin(), classes_.end(), [image](const Class* candidate) {
+            return imageContaining(candidate->image()) == image;
+        });
+        return found == classes_.end() ? nullptr : *found;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Class*> classes_;
+};
+
+ClassRegistry& registry()
+{
+    static auto* instance = new ClassRegistry;
+    return *instance;
+}
+
+} // namespace
+
+// A metaclass is its own class; a class's class is its metaclass.
+Class::Class(std::string name, const Class* superclass, Class* metaclass, const void* image)
+    : Object(metaclass ? *metaclass : *this, Immortal{})
+    , name_(std::move(name))
+    , superclass_(superclass)
+    , metaclass_(metaclass)
+    , image_(image)
+{
+}
+
+const Method* Class::findMethod(Selector selector) const
+{
+    for (const Class* current = this; current; current = current->superclass_) {
+        for (const Method& method : current->methods_) {
+            if (method.selector == selector)
+                return &method;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Method> Class::replaceMethod(const Method& method)
+{
+    const auto same = std::find_if(methods_.begin(), methods_.end(),
+                                   [&](const Method& existing) { return existing.selector == method.selector; });
+    if (same == methods_.end()) {
+        methods_.push_back(method);
+        return std::nullopt;
+    }
+    return std::exchange(*same, method);
+}
+
+Class* firstClassDefinedIn(LoadedImage image)
+{
+    return registry().firstDefinedIn(image);
+}
+
+ClassDefinition::ClassDefinition(std::string_view name, const Class* superclass, const void* image)
+    : metaclass_(new Class(std::string(name), superclass ? &superclass->objectClass() : nullptr, nullptr, image))
+    , class_(new Class(std::string(name), superclass, metaclass_, image))
+{
+}
+
+void ClassDefinition::addInstanceMethod(const Method& method)
+{
+    class_->replaceMethod(method);
+}
+
+void ClassDefinition::addClassMethod(const Method& method)
+{
+    metaclass_->replaceMethod(method);
+}
+
+Class& ClassDefinition::define()
+{
+    registry().add(*class_);
+    return *class_;
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include <platform/Foundation.h>
+
+#include "ClassRegistry.h"
+#include "LoadedImages.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// Name.framework holds its code in Name.framework/Name.
+std::string codePathOf(const std::string& bundlePath)
+{
+    const std::string folder = bundlePath.substr(bundlePath.find_last_of('/') + 1);
+    const auto dot = folder.find_last_of('.');
+    return bundlePath + "/" + (dot == std::string::npos || dot == 0 ? folder : folder.substr(0, dot));
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+Class& NSBundle::class_ = ClassBuilder<NSBundle>("NSBundle")
+                              .classMethod<&NSBundle::mainBundle>("mainBundle")
+                              .classMethod<&NSBundle::bundleWithPath>("bundleWithPath:")
+                              .instanceMethod<&NSBundle::bundlePath>("bundlePath")
+                              .instanceMethod<&NSBundle::isLoaded>("isLoaded")
+                              .instanceMethod<&NSBundle::load>("load")
+                              .instanceMethod<&NSBundle::principalClass>("principalClass")
+                              .define();
+
+Class& NSBundle::classObject()
+{
+    return class_;
+}
+
+NSBundle::NSBundle(RefPtr<NSString> path) : Object(class_), path_(std::move(path)), codePath_(codePathOf(path_->text()))
+{
+}
+
+NSBundle::NSBundle(RefPtr<NSString> path, Immortal)
+    : Object(class_, Immortal{}), path_(std::move(path)), codePath_(codePathOf(path_->text()))
+{
+}
+
+// The folder of the executable as the kernel records it: argv[0], the working directory and the
+// environment can all lie about where the process came from.
+Object* NSBundle::mainBundle()
+{
+    static NSBundle* const main = []() -> NSBundle* {
+        const std::string executable = executablePath();
+        if (executable.empty())
+            return nullptr;
+        const std::string folder = executable.substr(0, executable.find_last_of('/'));
+        return new NSBundle(NSString::create(folder.empty() ? "/" : folder), Immortal{});
+    }();
+    return main;
+}
+
+Object* NSBundle::bundleWithPath(Object* path)
+{
+    if (!path)
+        return nullptr;
+    if (&path->objectClass() != &NSString::classObject())
+        throw std::invalid_argument("+[NSBundle bundleWithPath:]: the argument is not a string");
+    std::string folder = withoutTrailingSlashes(static_cast<NSString*>(path)->text());
+    if (!isDirectory(folder))
+        return nullptr;
+    return adoptRef(new NSBundle(NSString::create(std::move(folder)))).autorelease();
+}
+
+Object* NSBundle::bundlePath() const
+{
+    return path_.get();
+}
+
+bool NSBundle::isLoaded() const
+{
+    return findLoadedImage(codePath_) != nullptr;
+}
+
+bool NSBundle::load()
+{
+    if (isLoaded())
+        return true;
+    std::string error;
+    if (loadImage(codePath_, error))
+        return true;
+    std::fprintf(stderr, "NSBundle: cannot load the code of the bundle at %s: %s\n", path_->text().c_str(),
+                 error.c_str());
+    return false;
+}
+
+Object* NSBundle::principalClass() const
+{
+    const LoadedImage image = findLoadedImage(codePath_);
+    return image ? firstClassDefinedIn(image) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include <platform/Foundation.h>
+
+#include <stdexcept>
+
+namespace platform {
+
+Class& NSString::class_ = ClassBuilder<NSString>("NSString")
+                              .instanceMethod<&NSString::stringByAppendingString>("stringByAppendingString:")
+                              .define();
+
+Class& NSString::classObject()
+{
+    return class_;
+}
+
+NSString::NSString(std::string text) : Object(class_), text_(std::move(text)) {}
+
+NSString::NSString(std::string text, Immortal) : Object(class_, Immortal{}), text_(std::move(text)) {}
+
+RefPtr<NSString> NSString::create(std::string text)
+{
+    return adoptRef(new NSString(std::move(text)));
+}
+
+NSString& NSString::constant(std::string text)
+{
+    return *new NSString(std::move(text), Immortal{});
+}
+
+Object* NSString::stringByAppendingString(Object* suffix) const
+{
+    if (!suffix || &suffix->objectClass() != &class_)
+        throw std::invalid_argument("-[NSString stringByAppendingString:]: the argument is not a string");
+    return create(text_ + static_cast<const NSString*>(suffix)->text_).autorelease();
+}
+
+} // namespace platform
