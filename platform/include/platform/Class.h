@@ -100,6 +100,20 @@ Method methodOf(std::string_view selector)
 
 } // namespace detail
 
+// A method whose code is a member function of the receiver's C++ type.
+template <auto memberFunction>
+Method makeInstanceMethod(std::string_view selector)
+{
+    return detail::methodOf<detail::InstanceMethod<memberFunction>>(selector);
+}
+
+// A method whose code is a plain function that ignores the receiver, as class methods mostly do.
+template <auto function>
+Method makeClassMethod(std::string_view selector)
+{
+    return detail::methodOf<detail::ClassMethod<function>>(selector);
+}
+
 // Defines a class whose instances are the C++ type Self, for example:
 //   ClassBuilder<Game>("Game").classMethod<&Game::shared>("getInstance").define();
 // Member functions of Self become instance methods; plain functions become class methods. The class
@@ -116,14 +130,14 @@ public:
     template <auto method>
     ClassBuilder& instanceMethod(std::string_view selector)
     {
-        definition_.addInstanceMethod(detail::methodOf<detail::InstanceMethod<method>>(selector));
+        definition_.addInstanceMethod(makeInstanceMethod<method>(selector));
         return *this;
     }
 
     template <auto function>
     ClassBuilder& classMethod(std::string_view selector)
     {
-        definition_.addClassMethod(detail::methodOf<detail::ClassMethod<function>>(selector));
+        definition_.addClassMethod(makeClassMethod<function>(selector));
         return *this;
     }
 
