@@ -40,6 +40,7 @@ public:
     // Adds a method, or replaces the one with the same selector and answers it. Replace methods only
     // while no other thread sends messages to the class.
     std::optional<Method> replaceMethod(const Method&);
+    std::optional<Method> replaceClassMethod(const Method& method) { return metaclass_->replaceMethod(method); }
 
 private:
     friend class ClassDefinition;
