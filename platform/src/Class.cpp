@@ -42,9 +42,10 @@ ClassRegistry& registry()
 
 } // namespace
 
-// A metaclass is its own class; a class's class is its metaclass.
+// A metaclass is its own class; a class's class is its metaclass. The registry holds every class's one
+// reference for the rest of the process.
 Class::Class(std::string name, const Class* superclass, Class* metaclass, const void* image)
-    : Object(metaclass ? *metaclass : *this, Immortal{})
+    : Object(metaclass ? *metaclass : *this)
     , name_(std::move(name))
     , superclass_(superclass)
     , metaclass_(metaclass)

@@ -53,13 +53,8 @@ NSBundle::NSBundle(RefPtr<NSString> path) : Object(class_), path_(std::move(path
 {
 }
 
-NSBundle::NSBundle(RefPtr<NSString> path, Immortal)
-    : Object(class_, Immortal{}), path_(std::move(path)), codePath_(codePathOf(path_->text()))
-{
-}
-
 // The folder of the executable as the kernel records it: argv[0], the working directory and the
-// environment can all lie about where the process came from.
+// environment can all lie about where the process came from. Its one reference is never given up.
 Object* NSBundle::mainBundle()
 {
     static NSBundle* const main = []() -> NSBundle* {
@@ -67,7 +62,7 @@ Object* NSBundle::mainBundle()
         if (executable.empty())
             return nullptr;
         const std::string folder = executable.substr(0, executable.find_last_of('/'));
-        return new NSBundle(NSString::create(folder.empty() ? "/" : folder), Immortal{});
+        return new NSBundle(NSString::create(folder.empty() ? "/" : folder));
     }();
     return main;
 }

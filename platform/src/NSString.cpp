@@ -15,8 +15,6 @@ Class& NSString::classObject()
 
 NSString::NSString(std::string text) : Object(class_), text_(std::move(text)) {}
 
-NSString::NSString(std::string text, Immortal) : Object(class_, Immortal{}), text_(std::move(text)) {}
-
 RefPtr<NSString> NSString::create(std::string text)
 {
     return adoptRef(new NSString(std::move(text)));
@@ -24,7 +22,7 @@ RefPtr<NSString> NSString::create(std::string text)
 
 NSString& NSString::constant(std::string text)
 {
-    return *new NSString(std::move(text), Immortal{});
+    return *new NSString(std::move(text));
 }
 
 Object* NSString::stringByAppendingString(Object* suffix) const

@@ -4,16 +4,11 @@
 #include "AutoreleaseScopes.h"
 #include "Fatal.h"
 
-#include <limits>
-
 namespace platform {
 
 namespace {
 
 std::atomic<ReferenceTracer> tracer{nullptr};
-
-// Far from both zero and overflow, so that no run of retains and releases ever reaches either.
-constexpr std::intptr_t immortalCount = std::numeric_limits<std::intptr_t>::max() / 2;
 
 void trace(ReferenceEvent event, Object& object)
 {
@@ -24,8 +19,6 @@ void trace(ReferenceEvent event, Object& object)
 } // namespace
 
 Object::Object(const Class& objectClass) : isa_(&objectClass), references_(1) {}
-
-Object::Object(const Class& objectClass, Immortal) : isa_(&objectClass), references_(immortalCount) {}
 
 Object::~Object() = default;
 

@@ -15,14 +15,13 @@ class PLATFORM_API NSString final : public Object {
 public:
     static Class& classObject();
     static RefPtr<NSString> create(std::string text);
-    // A string that lives as long as the process; holding a reference to it is never needed.
+    // A string that lives as long as the process: its one reference is never given up.
     static NSString& constant(std::string text);
 
     const std::string& text() const { return text_; }
 
 private:
-    NSString(std::string text);
-    NSString(std::string text, Immortal);
+    explicit NSString(std::string text);
     Object* stringByAppendingString(Object* suffix) const;
 
     static Class& class_;
@@ -40,8 +39,7 @@ public:
     static Class& classObject();
 
 private:
-    NSBundle(RefPtr<NSString> path);
-    NSBundle(RefPtr<NSString> path, Immortal);
+    explicit NSBundle(RefPtr<NSString> path);
 
     static Object* mainBundle();
     static Object* bundleWithPath(Object* path);

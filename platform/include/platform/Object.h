@@ -27,9 +27,6 @@ public:
 
 protected:
     explicit Object(const Class& objectClass);
-    // For objects that live as long as the process: no count of releases ever destroys them.
-    struct Immortal {};
-    Object(const Class& objectClass, Immortal);
     virtual ~Object();
 
 private:
