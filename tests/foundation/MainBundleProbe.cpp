@@ -1,0 +1,26 @@
+// Prints the path of the main bundle, exactly, with nothing after it.
+#include <platform/AutoreleasePool.h>
+#include <platform/Foundation.h>
+#include <platform/Message.h>
+
+#include <cstdio>
+
+using platform::NSBundle;
+using platform::NSString;
+using platform::Object;
+using platform::sel;
+using platform::send;
+
+int main()
+{
+    void* scope = objc_autoreleasePoolPush();
+    Object* mainBundle = send<Object*>(&NSBundle::classObject(), sel("mainBundle"));
+    Object* path = send<Object*>(mainBundle, sel("bundlePath"));
+    const bool isString = path && &path->objectClass() == &NSString::classObject();
+    if (isString) {
+        const std::string& text = static_cast<NSString*>(path)->text();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    objc_autoreleasePoolPop(scope);
+    return isString ? 0 : 1;
+}
