@@ -6,14 +6,22 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace platform {
 
 namespace {
 
-std::string withoutTrailingSlashes(std::string path)
+// The full path, without the trailing slashes that would hide the folder's name.
+std::string fullPath(std::string path)
 {
+    std::error_code noWorkingDirectory;
+    if (!path.empty() && path.front() != '/') {
+        const std::filesystem::path workingDirectory = std::filesystem::current_path(noWorkingDirectory);
+        if (!noWorkingDirectory)
+            path = workingDirectory.string() + "/" + path;
+    }
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
@@ -73,7 +81,7 @@ Object* NSBundle::bundleWithPath(Object* path)
         return nullptr;
     if (&path->objectClass() != &NSString::classObject())
         throw std::invalid_argument("+[NSBundle bundleWithPath:]: the argument is not a string");
-    std::string folder = withoutTrailingSlashes(static_cast<NSString*>(path)->text());
+    std::string folder = fullPath(static_cast<NSString*>(path)->text());
     if (!isDirectory(folder))
         return nullptr;
     return adoptRef(new NSBundle(NSString::create(std::move(folder)))).autorelease();

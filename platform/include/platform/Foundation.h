@@ -10,7 +10,7 @@ namespace platform {
 
 // Immutable text, as UTF-8 bytes.
 // Messages: -stringByAppendingString: (Object* string) -> Object*, a new string: the receiver
-// immediately followed by the argument.
+// immediately followed by the argument. A nil or non-string argument throws std::invalid_argument.
 class PLATFORM_API NSString final : public Object {
 public:
     static Class& classObject();
@@ -31,7 +31,8 @@ private:
 // A directory whose code, if any, is the file named after the directory without its extension
 // (Name.framework/Name).
 // Class messages: +mainBundle -> Object*, the directory that holds the running executable;
-//                 +bundleWithPath: (Object* path) -> Object*, the bundle of that directory, or nil.
+//                 +bundleWithPath: (Object* path) -> Object*, the bundle of that directory, or nil;
+//                 a relative path counts from the working directory.
 // Messages: -bundlePath -> Object*; -isLoaded -> bool, whether the code is mapped into the process;
 //           -load -> bool, maps the code; -principalClass -> Object*, the first class the code defined.
 class PLATFORM_API NSBundle final : public Object {
