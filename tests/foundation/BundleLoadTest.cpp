@@ -1,6 +1,6 @@
 #include "AutoreleaseScope.h"
 #include "BundleMessages.h"
-#include "TemporaryFolder.h"
+#include "FolderForLoadedCode.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 class BundleLoading : public testing::Test {
 protected:
     const AutoreleaseScope scope_;
-    const fs::path folder_ = makeTemporaryFolder();
+    const fs::path folder_ = makeFolderForLoadedCode();
 };
 
 TEST_F(BundleLoading, CodeLinkedAtStartUpIsLoadedAlready)

@@ -1,6 +1,6 @@
 #include "AutoreleaseScope.h"
 #include "BundleMessages.h"
-#include "TemporaryFolder.h"
+#include "FolderForLoadedCode.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 class BundleWithPath : public testing::Test {
 protected:
     const AutoreleaseScope scope_;
-    const std::filesystem::path folder_ = makeTemporaryFolder();
+    const std::filesystem::path folder_ = makeFolderForLoadedCode();
 };
 
 TEST_F(BundleWithPath, AnswersNilWithoutAFolderThere)
@@ -26,6 +26,18 @@ TEST_F(BundleWithPath, AnswersNilWithoutAFolderThere)
           "Dangling.framework"}) {
         EXPECT_EQ(bundleWithPath(folder_.string() + "/" + name), nullptr) << name;
     }
+}
+
+TEST_F(BundleWithPath, CompletesARelativePathFromTheWorkingDirectory)
+{
+    std::filesystem::create_directory(folder_ / "Relative.framework");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    platform::Object* bundle = bundleWithPath("Relative.framework/");
+    std::filesystem::current_path(previous);
+
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundlePathOf(bundle), (folder_ / "Relative.framework").string());
 }
 
 struct PathShape {

@@ -1,5 +1,6 @@
 // Prints the path of the main bundle, exactly, with nothing after it.
-#include <platform/AutoreleasePool.h>
+#include "AutoreleaseScope.h"
+
 #include <platform/Foundation.h>
 #include <platform/Message.h>
 
@@ -13,7 +14,7 @@ using platform::send;
 
 int main()
 {
-    void* scope = objc_autoreleasePoolPush();
+    const AutoreleaseScope scope;
     Object* mainBundle = send<Object*>(&NSBundle::classObject(), sel("mainBundle"));
     Object* path = send<Object*>(mainBundle, sel("bundlePath"));
     const bool isString = path && &path->objectClass() == &NSString::classObject();
@@ -21,6 +22,5 @@ int main()
         const std::string& text = static_cast<NSString*>(path)->text();
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
-    objc_autoreleasePoolPop(scope);
     return isString ? 0 : 1;
 }

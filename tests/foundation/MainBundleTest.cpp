@@ -26,40 +26,42 @@ std::vector<std::string> environmentPointingAt(const fs::path& decoy)
     return environment;
 }
 
-struct Launch {
+struct Start {
     const char* description;
-    std::string program;
+    fs::path program;
     std::string argv0;
-    std::string workingFolder;
+    fs::path workingFolder;
 };
 
 TEST(MainBundle, IsTheRealFolderOfTheExecutableHoweverItIsStarted)
 {
     const fs::path probe = MAIN_BUNDLE_PROBE;
-    const fs::path folder = makeTemporaryFolder();
+    const TemporaryFolder temporary;
+    const fs::path& folder = temporary.path();
+    const fs::path ourWorkingFolder = fs::current_path();
     const fs::path decoy = folder / "decoy";
     fs::create_directory(decoy);
     fs::create_symlink(probe, folder / "file-link");
     fs::create_directory_symlink(probe.parent_path(), folder / "folder-link");
     const std::string folderLinkProbe = folder / "folder-link" / probe.filename();
 
-    const Launch launches[] = {
-        {"directly", probe, probe, ""},
-        {"through a symlink to the file", folder / "file-link", folder / "file-link", ""},
-        {"through a symlinked folder", folderLinkProbe, folderLinkProbe, ""},
-        {"with argv[0] naming a file elsewhere", probe, decoy / probe.filename(), ""},
+    const Start starts[] = {
+        {"directly", probe, probe, ourWorkingFolder},
+        {"through a symlink to the file", folder / "file-link", folder / "file-link", ourWorkingFolder},
+        {"through a symlinked folder", folderLinkProbe, folderLinkProbe, ourWorkingFolder},
+        {"with argv[0] naming a file elsewhere", probe, decoy / probe.filename(), ourWorkingFolder},
         {"with a bare argv[0], from a folder without it", probe, probe.filename(), decoy},
         {"by a path relative to another working folder", "./file-link", "./file-link", folder},
         {"by an absolute path from another working folder", folderLinkProbe, "probe", decoy},
     };
 
     const std::string realFolder = fs::canonical(probe).parent_path();
-    for (const Launch& launch : launches) {
-        SCOPED_TRACE(launch.description);
-        const ChildRun run =
-            runChild(launch.program, {launch.argv0}, environmentPointingAt(decoy), launch.workingFolder);
-        EXPECT_TRUE(run.exitedWithZero);
-        EXPECT_EQ(run.output, realFolder);
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.description);
+        const Finished finished =
+            runToEnd({start.program, {start.argv0}, environmentPointingAt(decoy), start.workingFolder});
+        EXPECT_EQ(finished.outcome, "exit 0") << finished.standardError;
+        EXPECT_EQ(finished.standardOutput, realFolder);
     }
 }
 

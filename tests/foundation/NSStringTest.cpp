@@ -2,7 +2,6 @@
 #include "BundleMessages.h"
 #include "StringText.h"
 
-#include <platform/AutoreleasePool.h>
 #include <platform/Foundation.h>
 #include <platform/Message.h>
 
@@ -44,13 +43,15 @@ TEST_P(StringByAppendingString, AnswersANewAutoreleasedStringOfBothTextsJoinedEx
     const RefPtr<NSString> receiver = NSString::create(GetParam().receiver);
     const RefPtr<NSString> argument = NSString::create(GetParam().argument);
 
-    void* scope = objc_autoreleasePoolPush();
-    const RefPtr<Object> joined = send<Object*>(receiver, sel("stringByAppendingString:"), argument.get());
-    EXPECT_EQ(textOf(joined.get()), GetParam().joined);
-    EXPECT_NE(joined.get(), receiver.get());
-    EXPECT_NE(joined.get(), argument.get());
-    EXPECT_EQ(joined->referenceCount(), 2) << "ours and the scope's";
-    objc_autoreleasePoolPop(scope);
+    RefPtr<Object> joined;
+    {
+        const AutoreleaseScope scope;
+        joined = send<Object*>(receiver, sel("stringByAppendingString:"), argument.get());
+        EXPECT_EQ(textOf(joined.get()), GetParam().joined);
+        EXPECT_NE(joined.get(), receiver.get());
+        EXPECT_NE(joined.get(), argument.get());
+        EXPECT_EQ(joined->referenceCount(), 2) << "ours and the scope's";
+    }
 
     EXPECT_EQ(joined->referenceCount(), 1) << "the scope gave its reference up";
     EXPECT_EQ(receiver->referenceCount(), 1);

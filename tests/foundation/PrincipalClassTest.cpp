@@ -1,6 +1,6 @@
 #include "AutoreleaseScope.h"
 #include "BundleMessages.h"
-#include "TemporaryFolder.h"
+#include "FolderForLoadedCode.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ bool definedByFile(const platform::Class& definedClass, const fs::path& file)
 class PrincipalClass : public testing::Test {
 protected:
     const AutoreleaseScope scope_;
-    const fs::path folder_ = makeTemporaryFolder();
+    const fs::path folder_ = makeFolderForLoadedCode();
 };
 
 TEST_F(PrincipalClass, IsTheFirstClassTheCodeDefinedOnceItIsLoaded)

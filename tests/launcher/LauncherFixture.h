@@ -1,9 +1,8 @@
 #pragma once
 
+#include "AutoreleaseScope.h"
 #include "Stage.h"
 #include "StandIns.h"
-
-#include <platform/AutoreleasePool.h>
 
 #include <gtest/gtest.h>
 
@@ -11,17 +10,6 @@
 #include <memory>
 
 namespace launcher_test {
-
-class AutoreleaseScope {
-public:
-    AutoreleaseScope() : token_(objc_autoreleasePoolPush()) {}
-    ~AutoreleaseScope() { objc_autoreleasePoolPop(token_); }
-    AutoreleaseScope(const AutoreleaseScope&) = delete;
-    AutoreleaseScope& operator=(const AutoreleaseScope&) = delete;
-
-private:
-    void* token_;
-};
 
 // Each test plays on a fresh stage, with the stand-ins and the reference tracing in place, inside an
 // autorelease scope of its own.

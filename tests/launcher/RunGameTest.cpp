@@ -1,3 +1,4 @@
+#include "ArgumentVector.h"
 #include "ExpectedTranscripts.h"
 #include "LauncherFixture.h"
 
@@ -28,10 +29,7 @@ TEST_F(RunGameTest, HandsTheVeryArgumentsToTheMainLoopAndExitsZeroWhateverItAnsw
         Stage& stage = restage();
         stage.mainLoopAnswer = c.mainLoopAnswer;
         std::vector<std::string> strings = c.arguments;
-        std::vector<char*> argv;
-        for (std::string& string : strings)
-            argv.push_back(string.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = nullTerminated(strings);
         const int argc = static_cast<int>(strings.size());
 
         EXPECT_EQ(RunGame(argc, argv.data()), 0);
@@ -60,16 +58,15 @@ TEST_F(RunGameTest, MainLoopExceptionLeavesWithTheGameGivenUpOnceAndTheScopeOpen
     stage().failingSelector = "runUIApplicationMainWithArgc:argv:";
     char game[] = "Game";
     char* argv[] = {game, nullptr};
-    void* const outer = objc_autoreleasePoolPush();
-
-    EXPECT_EQ(exceptionOutOf([&] { RunGame(1, argv); }), stage().exception);
     const Transcript whenLeaving = concat({freshStageLoad(),
                                            {"retain game", "[game runUIApplicationMainWithArgc:argv: 1]",
                                             "autorelease sentinel", "release game"}});
-    EXPECT_EQ(stage().transcript, whenLeaving);
-    EXPECT_EQ(stage().referencesHeldElsewhere(), (References{{"game", 1}}));
-
-    objc_autoreleasePoolPop(outer);
+    {
+        const AutoreleaseScope outer;
+        EXPECT_EQ(exceptionOutOf([&] { RunGame(1, argv); }), stage().exception);
+        EXPECT_EQ(stage().transcript, whenLeaving);
+        EXPECT_EQ(stage().referencesHeldElsewhere(), (References{{"game", 1}}));
+    }
     EXPECT_EQ(stage().transcript,
               concat({whenLeaving, {"release sentinel", "sentinel destroyed", "release game", "release framework path"}}));
     EXPECT_EQ(stage().referencesHeldElsewhere(), References{});

@@ -1,15 +1,17 @@
 #include "TemporaryFolder.h"
 
+#include <errno.h>
 #include <stdlib.h>
 
-#include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 TemporaryFolder::TemporaryFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "end-to-end-XXXXXX").string();
+    const std::string name = std::string(program_invocation_short_name) + "-XXXXXX";
+    std::string pattern = (fs::temp_directory_path() / name).string();
     if (!mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     path_ = fs::canonical(pattern);

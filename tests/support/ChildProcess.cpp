@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "ArgumentVector.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -30,16 +31,6 @@ std::string contentsOf(std::FILE* file)
     while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file))
         contents.append(buffer, count);
     return contents;
-}
-
-// posix_spawn takes null-terminated vectors of writable strings.
-std::vector<char*> nullTerminated(const std::vector<std::string>& strings)
-{
-    std::vector<char*> vector;
-    for (const std::string& text : strings)
-        vector.push_back(const_cast<char*>(text.c_str()));
-    vector.push_back(nullptr);
-    return vector;
 }
 
 std::string describe(int waitStatus)
@@ -72,7 +63,7 @@ private:
 
 } // namespace
 
-Finished runToEnd(const Launch& launch)
+Finished runToEnd(Launch launch)
 {
     const File output = anonymousFile();
     const File error = anonymousFile();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-// How to start a process: nothing is taken from the test's own environment or working directory.
+// How to start a process: nothing is taken from the test's own environment or working directory. The
+// arguments are the whole vector, argv[0] included; a relative executable path counts from the working
+// directory.
 struct Launch {
     std::filesystem::path executable;
     std::vector<std::string> arguments;
@@ -20,4 +22,4 @@ struct Finished {
 };
 
 // Runs the process to its end with standard input empty, capturing both outputs.
-Finished runToEnd(const Launch&);
+Finished runToEnd(Launch);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-// A fresh folder, removed with everything in it at the end; its path has no symlink in it, as the
-// kernel reports executable paths that way.
+// A fresh folder, named after the test program, removed with everything in it when the object goes. Its
+// path has no symlink in it, as the kernel reports executable paths that way.
 class TemporaryFolder {
 public:
     TemporaryFolder();
