@@ -13,12 +13,8 @@ using platform::send;
 
 namespace {
 
-// Appended as plain text, not as a path component.
-NSString& frameworkRelativePath()
-{
-    static NSString& path = NSString::constant("/Frameworks/GameFramework.framework");
-    return path;
-}
+// Appended as plain text, not as a path component. Made before main, so using it takes no guard.
+NSString& frameworkRelativePath = NSString::constant("/Frameworks/GameFramework.framework");
 
 } // namespace
 
@@ -29,7 +25,7 @@ RefPtr<Object> GameFrameworkPath()
     RefPtr<Object> mainBundle = send<Object*>(&NSBundle::classObject(), sel("mainBundle"));
     RefPtr<Object> bundlePath = send<Object*>(mainBundle, sel("bundlePath"));
     mainBundle = nullptr;
-    return send<Object*>(bundlePath, sel("stringByAppendingString:"), &frameworkRelativePath());
+    return send<Object*>(bundlePath, sel("stringByAppendingString:"), &frameworkRelativePath);
 }
 
 // Answers that can be nil flow on untested: a message to nil does nothing and answers nil or no.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstring>
 
 namespace platform {
 
@@ -25,8 +26,11 @@ LoadedImage findLoadedImage(const std::string& path)
     if (stat(path.c_str(), &wanted) != 0)
         return nullptr;
     for (const link_map* image = _r_debug.r_map; image; image = image->l_next) {
-        // The executable's entry carries no name; the kernel knows its file.
+        // The executable's entry carries no name; the kernel knows its file. A name without a slash is
+        // no file (the kernel's virtual shared object).
         const char* file = image->l_name[0] != '\0' ? image->l_name : "/proc/self/exe";
+        if (!std::strchr(file, '/'))
+            continue;
         struct stat mapped{};
         if (stat(file, &mapped) == 0 && sameFile(mapped, wanted))
             return image;

@@ -16,8 +16,8 @@ namespace {
 // The full path, without the trailing slashes that would hide the folder's name.
 std::string fullPath(std::string path)
 {
-    std::error_code noWorkingDirectory;
     if (!path.empty() && path.front() != '/') {
+        std::error_code noWorkingDirectory;
         const std::filesystem::path workingDirectory = std::filesystem::current_path(noWorkingDirectory);
         if (!noWorkingDirectory)
             path = workingDirectory.string() + "/" + path;
