@@ -53,17 +53,6 @@ Class::Class(std::string name, const Class* superclass, Class* metaclass, const 
 {
 }
 
-const Method* Class::findMethod(Selector selector) const
-{
-    for (const Class* current = this; current; current = current->superclass_) {
-        for (const Method& method : current->methods_) {
-            if (method.selector == selector)
-                return &method;
-        }
-    }
-    return nullptr;
-}
-
 std::optional<Method> Class::replaceMethod(const Method& method)
 {
     const auto same = std::find_if(methods_.begin(), methods_.end(),

@@ -37,12 +37,9 @@ UnrecognizedSelector::UnrecognizedSelector(const Object& receiver, Selector sele
 
 namespace detail {
 
-const Method& methodFor(Object& receiver, Selector selector)
+void failUnrecognizedSelector(const Object& receiver, Selector selector)
 {
-    const Method* method = receiver.objectClass().findMethod(selector);
-    if (!method) [[unlikely]]
-        throw UnrecognizedSelector(receiver, selector);
-    return *method;
+    throw UnrecognizedSelector(receiver, selector);
 }
 
 void failSignatureMismatch(const Object& receiver, const Method& method, const std::type_info& sent)

@@ -6,48 +6,40 @@
 
 namespace platform {
 
-namespace {
+namespace detail {
 
-std::atomic<ReferenceTracer> tracer{nullptr};
+std::atomic<ReferenceTracer> referenceTracer{nullptr};
 
-void trace(ReferenceEvent event, Object& object)
-{
-    if (ReferenceTracer current = tracer.load(std::memory_order_relaxed)) [[unlikely]]
-        current(event, object);
-}
-
-} // namespace
+} // namespace detail
 
 Object::Object(const Class& objectClass) : isa_(&objectClass), references_(1) {}
 
 Object::~Object() = default;
 
-void Object::retain()
+void Object::trace(ReferenceEvent event)
 {
-    trace(ReferenceEvent::retain, *this);
-    references_.fetch_add(1, std::memory_order_relaxed);
+    if (ReferenceTracer current = detail::referenceTracer.load(std::memory_order_relaxed))
+        current(event, *this);
 }
 
-void Object::release()
+void Object::releasedLast(std::intptr_t before)
 {
-    trace(ReferenceEvent::release, *this);
-    const std::intptr_t before = references_.fetch_sub(1, std::memory_order_acq_rel);
     if (before == 1)
         delete this;
-    else if (before < 1) [[unlikely]]
+    else
         fatal("release of a %s that has no reference left", isa_->name().c_str());
 }
 
 Object* Object::autorelease()
 {
-    trace(ReferenceEvent::autorelease, *this);
+    trace(ReferenceEvent::autorelease);
     addToInnermostAutoreleaseScope(*this);
     return this;
 }
 
 ReferenceTracer setReferenceTracer(ReferenceTracer newTracer)
 {
-    return tracer.exchange(newTracer);
+    return detail::referenceTracer.exchange(newTracer);
 }
 
 } // namespace platform

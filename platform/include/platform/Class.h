@@ -34,8 +34,17 @@ public:
     // Any address inside the image that defined the class.
     const void* image() const { return image_; }
 
-    // The method for a selector, searched up the superclasses, or nullptr.
-    const Method* findMethod(Selector selector) const;
+    // The method for a selector, searched up the superclasses, or nullptr. Inline: every message runs it.
+    const Method* findMethod(Selector selector) const
+    {
+        for (const Class* current = this; current; current = current->superclass_) {
+            for (const Method& method : current->methods_) {
+                if (method.selector == selector)
+                    return &method;
+            }
+        }
+        return nullptr;
+    }
 
     // Adds a method, or replaces the one with the same selector and answers it. Replace methods only
     // while no other thread sends messages to the class.

@@ -22,19 +22,25 @@ private:
 
 namespace detail {
 
-PLATFORM_API const Method& methodFor(Object& receiver, Selector selector);
+[[noreturn]] PLATFORM_API void failUnrecognizedSelector(const Object& receiver, Selector selector);
+
+inline const Method& methodFor(Object& receiver, Selector selector)
+{
+    const Method* method = receiver.objectClass().findMethod(selector);
+    if (!method) [[unlikely]]
+        failUnrecognizedSelector(receiver, selector);
+    return *method;
+}
 [[noreturn]] PLATFORM_API void failSignatureMismatch(const Object& receiver, const Method& method,
                                                      const std::type_info& sent);
 
-// Objects travel in messages as Object*, whatever their C++ type.
+// Objects travel in messages as Object*, whatever their C++ type; arrays (string literals) as pointers.
 template <class A>
-using MessageArgument = std::conditional_t<std::is_convertible_v<A, Object*>, Object*, A>;
+using MessageArgument = std::conditional_t<std::is_convertible_v<A, Object*>, Object*, std::decay_t<const A>>;
 
 template <class R, class... Args>
 R sendExact(Object* receiver, Selector selector, Args... args)
 {
-    if (!receiver)
-        return R();
     const Method& method = methodFor(*receiver, selector);
     if (*method.signature != typeid(R(Args...))) [[unlikely]]
         failSignatureMismatch(*receiver, method, typeid(R(Args...)));
@@ -50,6 +56,9 @@ R sendExact(Object* receiver, Selector selector, Args... args)
 template <class R, class... Args>
 R send(Object* receiver, Selector selector, const Args&... args)
 {
+    // Here rather than in sendExact, so that the test stays in the caller even when the send is not inlined.
+    if (!receiver)
+        return R();
     return detail::sendExact<R, detail::MessageArgument<Args>...>(receiver, selector, args...);
 }
 

@@ -8,6 +8,17 @@
 namespace platform {
 
 class Class;
+class Object;
+
+// Tracing of reference traffic, for tests and debugging: the tracer sees every retain, release and
+// autorelease in the process. Install it while no other thread touches objects.
+enum class ReferenceEvent { retain, release, autorelease };
+using ReferenceTracer = void (*)(ReferenceEvent, Object&);
+PLATFORM_API ReferenceTracer setReferenceTracer(ReferenceTracer);
+
+namespace detail {
+PLATFORM_API extern std::atomic<ReferenceTracer> referenceTracer;
+}
 
 // A reference-counted object of the runtime. It starts with one reference, owned by whoever created it
 // (adopt it with adoptRef), and the release that gives up the last reference destroys it.
@@ -18,8 +29,21 @@ public:
 
     const Class& objectClass() const { return *isa_; }
 
-    void retain();
-    void release();
+    // Inline: the common case is one atomic instruction and a test.
+    void retain()
+    {
+        if (detail::referenceTracer.load(std::memory_order_relaxed)) [[unlikely]]
+            trace(ReferenceEvent::retain);
+        references_.fetch_add(1, std::memory_order_relaxed);
+    }
+    void release()
+    {
+        if (detail::referenceTracer.load(std::memory_order_relaxed)) [[unlikely]]
+            trace(ReferenceEvent::release);
+        const std::intptr_t before = references_.fetch_sub(1, std::memory_order_acq_rel);
+        if (before <= 1) [[unlikely]]
+            releasedLast(before);
+    }
     // Hands one owned reference to the innermost autorelease scope of the calling thread.
     Object* autorelease();
 
@@ -30,14 +54,12 @@ protected:
     virtual ~Object();
 
 private:
+    void trace(ReferenceEvent);
+    // Destroys the object, or fails loudly when the count was already zero.
+    void releasedLast(std::intptr_t before);
+
     const Class* isa_;
     std::atomic<std::intptr_t> references_;
 };
-
-// Tracing of reference traffic, for tests and debugging: the tracer sees every retain, release and
-// autorelease in the process. Install it while no other thread touches objects.
-enum class ReferenceEvent { retain, release, autorelease };
-using ReferenceTracer = void (*)(ReferenceEvent, Object&);
-PLATFORM_API ReferenceTracer setReferenceTracer(ReferenceTracer);
 
 } // namespace platform
