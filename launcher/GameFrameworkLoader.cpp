@@ -1,7 +1,8 @@
 #include "GameFrameworkLoader.h"
 
 #include <platform/ExecutableHeader.h>
-#include <platform/Foundation.h>
+#include <platform/NSBundle.h>
+#include <platform/NSString.h>
 #include <platform/Message.h>
 
 using platform::NSBundle;

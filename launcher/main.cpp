@@ -1,4 +1,4 @@
-#include "GameMain.h"
+#include "RunGame.h"
 
 // Whether the stack unwinds for an exception that no handler takes is up to the C++ implementation.
 // This handler only rethrows: it makes every reference held on the way be given up before the same

@@ -1,4 +1,4 @@
-#include <platform/Foundation.h>
+#include <platform/NSBundle.h>
 
 #include "ClassRegistry.h"
 #include "LoadedImages.h"

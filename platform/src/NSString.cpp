@@ -1,4 +1,4 @@
-#include <platform/Foundation.h>
+#include <platform/NSString.h>
 
 #include <stdexcept>
 

@@ -12,7 +12,7 @@
 #include "HexText.h"
 
 #include <platform/Class.h>
-#include <platform/Foundation.h>
+#include <platform/NSString.h>
 
 #include <link.h>
 

@@ -1,7 +1,8 @@
 // Prints the path of the main bundle, exactly, with nothing after it.
 #include "AutoreleaseScope.h"
 
-#include <platform/Foundation.h>
+#include <platform/NSBundle.h>
+#include <platform/NSString.h>
 #include <platform/Message.h>
 
 #include <cstdio>

@@ -2,7 +2,8 @@
 #include "BundleMessages.h"
 #include "StringText.h"
 
-#include <platform/Foundation.h>
+#include <platform/NSBundle.h>
+#include <platform/NSString.h>
 #include <platform/Message.h>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <platform/Foundation.h>
+#include <platform/NSString.h>
 
 #include <gtest/gtest.h>
 

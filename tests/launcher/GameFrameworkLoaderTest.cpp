@@ -2,7 +2,7 @@
 #include "LauncherFixture.h"
 
 #include <GameFrameworkLoader.h>
-#include <platform/Foundation.h>
+#include <platform/NSString.h>
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "ExpectedTranscripts.h"
 #include "LauncherFixture.h"
 
-#include <GameMain.h>
+#include <RunGame.h>
 
 #include <gmock/gmock.h>
 

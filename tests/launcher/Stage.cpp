@@ -2,7 +2,7 @@
 
 #include "StandIns.h"
 
-#include <platform/Foundation.h>
+#include <platform/NSString.h>
 
 #include <stdexcept>
 

@@ -3,7 +3,8 @@
 #include "Stage.h"
 
 #include <platform/ExecutableHeader.h>
-#include <platform/Foundation.h>
+#include <platform/NSBundle.h>
+#include <platform/NSString.h>
 
 #include <string>
 #include <typeinfo>

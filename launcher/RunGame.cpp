@@ -1,9 +1,9 @@
-#include "GameMain.h"
+#include "RunGame.h"
 
 #include "GameFrameworkLoader.h"
 
 #include <platform/AutoreleasePool.h>
-#include <platform/Foundation.h>
+#include <platform/NSString.h>
 #include <platform/Message.h>
 
 #include <cstdio>
