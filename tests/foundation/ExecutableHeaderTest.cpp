@@ -37,8 +37,13 @@ int recordMainProgram(dl_phdr_info* image, std::size_t, void* data)
     return 1;
 }
 
+// Taken before main, by a relocation rather than by code: both ways must give the same address.
+const void* const headerInStaticData = &_mh_execute_header;
+
 TEST(ExecutableHeader, IsWhereTheExecutableIsMappedInThisRun)
 {
+    EXPECT_EQ(headerInStaticData, static_cast<const void*>(executableHeader()));
+
     Dl_info image{};
     ASSERT_NE(dladdr(reinterpret_cast<const void*>(&executableHeader), &image), 0);
     EXPECT_EQ(static_cast<const void*>(executableHeader()), image.dli_fbase);
