@@ -1,46 +1,11 @@
 #include <platform/Class.h>
 
 #include "ClassRegistry.h"
-#include "LoadedImages.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 namespace platform {
-
-namespace {
-
-// Every class defined in the process, in the order of definition. Classes are never destroyed.
-class ClassRegistry {
-public:
-    void add(Class& newClass)
-    {
-        const std::lock_guard lock(mutex_);
-        classes_.push_back(&newClass);
-    }
-
-    Class* firstDefinedIn(LoadedImage image)
-    {
-        const std::lock_guard lock(mutex_);
-        const auto found = std::find_if(classes_.begin(), classes_.end(), [image](const Class* candidate) {
-            return imageContaining(candidate->image()) == image;
-        });
-        return found == classes_.end() ? nullptr : *found;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<Class*> classes_;
-};
-
-ClassRegistry& registry()
-{
-    static auto* instance = new ClassRegistry;
-    return *instance;
-}
-
-} // namespace
 
 // A metaclass is its own class; a class's class is its metaclass. The registry holds every class's one
 // reference for the rest of the process.
@@ -64,11 +29,6 @@ std::optional<Method> Class::replaceMethod(const Method& method)
     return std::exchange(*same, method);
 }
 
-Class* firstClassDefinedIn(LoadedImage image)
-{
-    return registry().firstDefinedIn(image);
-}
-
 ClassDefinition::ClassDefinition(std::string_view name, const Class* superclass, const void* image)
     : metaclass_(new Class(std::string(name), superclass ? &superclass->objectClass() : nullptr, nullptr, image))
     , class_(new Class(std::string(name), superclass, metaclass_, image))
@@ -87,7 +47,7 @@ void ClassDefinition::addClassMethod(const Method& method)
 
 Class& ClassDefinition::define()
 {
-    registry().add(*class_);
+    registerClass(*class_);
     return *class_;
 }
 

@@ -6,7 +6,10 @@ namespace platform {
 
 class Class;
 
-// The first class that code of the image defined, or nullptr when it defined none.
-Class* firstClassDefinedIn(LoadedImage);
+// Every class defined in the process, kept in the order of definition for the rest of the process.
+void registerClass(Class&);
+
+// The first class that the code of the file defined, or nullptr when it defined none (or is not loaded).
+Class* firstClassDefinedBy(const FileIdentity& code);
 
 } // namespace platform

@@ -12,48 +12,48 @@ namespace platform {
 
 namespace {
 
-bool sameFile(const struct stat& a, const struct stat& b)
+// The executable's entry carries no name; the kernel knows its file. A name without a slash is no file
+// (the kernel's virtual shared object).
+std::optional<FileIdentity> identityOfImageNamed(const char* name)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (name[0] == '\0')
+        return identityOfFile("/proc/self/exe");
+    if (!std::strchr(name, '/'))
+        return std::nullopt;
+    return identityOfFile(name);
 }
-
 
 } // namespace
 
-LoadedImage findLoadedImage(const std::string& path)
+std::optional<FileIdentity> identityOfFile(const std::string& path)
 {
-    struct stat wanted{};
-    if (stat(path.c_str(), &wanted) != 0)
-        return nullptr;
-    for (const link_map* image = _r_debug.r_map; image; image = image->l_next) {
-        // The executable's entry carries no name; the kernel knows its file. A name without a slash is
-        // no file (the kernel's virtual shared object).
-        const char* file = image->l_name[0] != '\0' ? image->l_name : "/proc/self/exe";
-        if (!std::strchr(file, '/'))
-            continue;
-        struct stat mapped{};
-        if (stat(file, &mapped) == 0 && sameFile(mapped, wanted))
-            return image;
-    }
-    return nullptr;
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
 }
 
-LoadedImage imageContaining(const void* address)
+// The dynamic loader holds its lock while it lists the images, so none comes or goes meanwhile.
+bool isMappedImage(const FileIdentity& file)
+{
+    const auto isThatFile = [](dl_phdr_info* image, std::size_t, void* wanted) -> int {
+        return identityOfImageNamed(image->dlpi_name) == *static_cast<const FileIdentity*>(wanted);
+    };
+    return dl_iterate_phdr(isThatFile, const_cast<FileIdentity*>(&file)) != 0;
+}
+
+std::optional<FileIdentity> identityOfImageContaining(const void* address)
 {
     dl_find_object found{};
     if (_dl_find_object(const_cast<void*>(address), &found) != 0)
-        return nullptr;
-    return found.dlfo_link_map;
+        return std::nullopt;
+    return identityOfImageNamed(found.dlfo_link_map->l_name);
 }
 
-bool loadImage(const std::string& path, std::string& error)
+// Loaded code stays for the rest of the process: classes it defined may be in use anywhere.
+bool loadImage(const std::string& path)
 {
-    // Loaded code stays for the rest of the process: classes it defined may be in use anywhere.
-    if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
-        return true;
-    const char* reason = dlerror();
-    error = reason ? reason : "unknown dynamic loader error";
-    return false;
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr;
 }
 
 std::string executablePath()

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 
 namespace platform {
 
-// An image mapped into this process: the executable or a shared object. Null means none.
-using LoadedImage = const void*;
+// Which file a path leads to, whatever the path's text: a symlink or a doubled slash lead to the same.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
 
-// The mapped image whose file is the file at path, judged by the file's identity (device and inode),
-// so any path to it counts: a symlink, a doubled slash. Null when the file is not mapped or not there.
-LoadedImage findLoadedImage(const std::string& path);
+std::optional<FileIdentity> identityOfFile(const std::string& path);
 
-// The mapped image that holds address, or null.
-LoadedImage imageContaining(const void* address);
+// Whether the file is mapped into this process as an image: the executable or a shared object.
+bool isMappedImage(const FileIdentity&);
 
-// Maps the shared object at path, binding every symbol now. On failure nothing stays mapped and
-// error says why.
-bool loadImage(const std::string& path, std::string& error);
+// The file of the mapped image that holds address.
+std::optional<FileIdentity> identityOfImageContaining(const void* address);
+
+// Maps the shared object at path, binding every symbol now. On failure nothing stays mapped.
+bool loadImage(const std::string& path);
 
 // The executable's file as the kernel records it, symlinks resolved; empty if the kernel does not say.
 std::string executablePath();

@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -94,25 +93,21 @@ Object* NSBundle::bundlePath() const
 
 bool NSBundle::isLoaded() const
 {
-    return findLoadedImage(codePath_) != nullptr;
+    const std::optional<FileIdentity> code = identityOfFile(codePath_);
+    return code && isMappedImage(*code);
 }
 
 bool NSBundle::load()
 {
     if (isLoaded())
         return true;
-    std::string error;
-    if (loadImage(codePath_, error))
-        return true;
-    std::fprintf(stderr, "NSBundle: cannot load the code of the bundle at %s: %s\n", path_->text().c_str(),
-                 error.c_str());
-    return false;
+    return loadImage(codePath_);
 }
 
 Object* NSBundle::principalClass() const
 {
-    const LoadedImage image = findLoadedImage(codePath_);
-    return image ? firstClassDefinedIn(image) : nullptr;
+    const std::optional<FileIdentity> code = identityOfFile(codePath_);
+    return code ? firstClassDefinedBy(*code) : nullptr;
 }
 
 } // namespace platform
