@@ -44,7 +44,8 @@ Object* LoadGameFramework()
     RefPtr<Object> game = send<Object*>(principalClass, sel("getInstance"));
 
     // Only whether a controller exists matters; its reference is given up at once.
-    const bool hasAppController(RefPtr<Object>(send<Object*>(game, sel("appController"))));
+    const bool hasAppController =
+        static_cast<bool>(RefPtr<Object>(send<Object*>(game, sel("appController"))));
     if (!hasAppController)
         send<void>(game, sel("setExecuteHeader:"), static_cast<const void*>(&_mh_execute_header));
 

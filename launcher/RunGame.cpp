@@ -21,10 +21,9 @@ void reportMissingGameFramework()
     const RefPtr<Object> path = GameFrameworkPath();
     const auto* text = dynamic_cast<const NSString*>(path.get());
     std::fprintf(stderr,
-                 "Game: cannot start the game framework at %s: it did not load, or it defines no principal "
-                 "class, or that class gives no instance (getInstance); the bundle needs "
-                 "Frameworks/GameFramework.framework/GameFramework\n",
-                 text ? text->text().c_str() : "(the main bundle could not be found)");
+                 "Game: the game framework could not be started from %s: no bundle there, or its code did not "
+                 "load, or it defines no principal class, or that class answers no instance to getInstance\n",
+                 text ? text->text().c_str() : "Frameworks/GameFramework.framework (no main bundle)");
 }
 
 } // namespace

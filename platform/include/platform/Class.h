@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 // Every image (the executable and each shared object) has its own; its address tells which image
 // defined a class.
-extern "C" void* __dso_handle;
+extern "C" __attribute__((visibility("hidden"))) void* __dso_handle;
 
 namespace platform {
 
@@ -78,18 +79,30 @@ private:
 
 namespace detail {
 
+// Objects travel in messages as Object*; a method declared with a narrower object type could never be
+// sent to, so it is refused here rather than at the first message.
+template <class T>
+constexpr bool travelsAsObject =
+    !std::is_pointer_v<T> || !std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>> ||
+    std::is_same_v<T, Object*>;
+
+template <class R, class... Args>
+constexpr bool hasMessageTypes = (travelsAsObject<R> && ... && travelsAsObject<Args>);
+
 template <auto>
 struct InstanceMethod;
 
 template <class Self, class R, class... Args, R (Self::*method)(Args...)>
 struct InstanceMethod<method> {
     using Signature = R(Args...);
+    static constexpr bool hasMessageTypes = detail::hasMessageTypes<R, Args...>;
     static R call(Object* self, Args... args) { return (static_cast<Self*>(self)->*method)(args...); }
 };
 
 template <class Self, class R, class... Args, R (Self::*method)(Args...) const>
 struct InstanceMethod<method> {
     using Signature = R(Args...);
+    static constexpr bool hasMessageTypes = detail::hasMessageTypes<R, Args...>;
     static R call(Object* self, Args... args) { return (static_cast<Self*>(self)->*method)(args...); }
 };
 
@@ -99,12 +112,14 @@ struct ClassMethod;
 template <class R, class... Args, R (*function)(Args...)>
 struct ClassMethod<function> {
     using Signature = R(Args...);
+    static constexpr bool hasMessageTypes = detail::hasMessageTypes<R, Args...>;
     static R call(Object*, Args... args) { return function(args...); }
 };
 
 template <class Thunk>
 Method methodOf(std::string_view selector)
 {
+    static_assert(Thunk::hasMessageTypes, "object arguments and answers of methods are Object*");
     return {Selector::named(selector), reinterpret_cast<Imp>(&Thunk::call), &typeid(typename Thunk::Signature)};
 }
 

@@ -46,10 +46,9 @@ public:
     // Hands the reference to the current autorelease scope and answers the object, unowned.
     T* autorelease()
     {
-        T* object = leakRef();
-        if (object)
-            object->autorelease();
-        return object;
+        if (object_)
+            object_->autorelease();
+        return leakRef();
     }
 
     // Gives up holding without releasing: the caller now owns the reference.
