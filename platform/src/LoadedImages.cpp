@@ -25,10 +25,10 @@ std::optional<FileIdentity> identityOfImageNamed(const char* name)
 
 } // namespace
 
-std::optional<FileIdentity> identityOfFile(const std::string& path)
+std::optional<FileIdentity> identityOfFile(const char* path)
 {
     struct stat status{};
-    if (stat(path.c_str(), &status) != 0)
+    if (stat(path, &status) != 0)
         return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
 }

@@ -14,7 +14,7 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-std::optional<FileIdentity> identityOfFile(const std::string& path);
+std::optional<FileIdentity> identityOfFile(const char* path);
 
 // Whether the file is mapped into this process as an image: the executable or a shared object.
 bool isMappedImage(const FileIdentity&);

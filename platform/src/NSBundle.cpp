@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 
@@ -29,9 +30,14 @@ std::string fullPath(std::string path)
 // Name.framework holds its code in Name.framework/Name.
 std::string codePathOf(const std::string& bundlePath)
 {
-    const std::string folder = bundlePath.substr(bundlePath.find_last_of('/') + 1);
+    std::string_view folder(bundlePath);
+    folder.remove_prefix(folder.find_last_of('/') + 1);
     const auto dot = folder.find_last_of('.');
-    return bundlePath + "/" + (dot == std::string::npos || dot == 0 ? folder : folder.substr(0, dot));
+    if (dot != std::string_view::npos && dot != 0)
+        folder.remove_suffix(folder.size() - dot);
+    std::string codePath;
+    codePath.reserve(bundlePath.size() + 1 + folder.size());
+    return codePath.append(bundlePath).append(1, '/').append(folder);
 }
 
 bool isDirectory(const std::string& path)
@@ -93,7 +99,7 @@ Object* NSBundle::bundlePath() const
 
 bool NSBundle::isLoaded() const
 {
-    const std::optional<FileIdentity> code = identityOfFile(codePath_);
+    const std::optional<FileIdentity> code = identityOfFile(codePath_.c_str());
     return code && isMappedImage(*code);
 }
 
@@ -106,7 +112,7 @@ bool NSBundle::load()
 
 Object* NSBundle::principalClass() const
 {
-    const std::optional<FileIdentity> code = identityOfFile(codePath_);
+    const std::optional<FileIdentity> code = identityOfFile(codePath_.c_str());
     return code ? firstClassDefinedBy(*code) : nullptr;
 }
 
