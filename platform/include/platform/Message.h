@@ -4,6 +4,8 @@
 #include <platform/Export.h>
 #include <platform/RefPtr.h>
 
+#include <exception>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -31,6 +33,7 @@ inline const Method& methodFor(Object& receiver, Selector selector)
         failUnrecognizedSelector(receiver, selector);
     return *method;
 }
+
 [[noreturn]] PLATFORM_API void failSignatureMismatch(const Object& receiver, const Method& method,
                                                      const std::type_info& sent);
 
