@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-prerequisites.sh
 [[ -f build/build.ninja ]] || cmake --preset default >/dev/null
-cmake --build build --target Game >/dev/null
+cmake --build build --target Game -- --quiet
 exec build/Game.app/Game "$@"
