@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-prerequisites.sh
 [[ -f build/build.ninja ]] || cmake --preset default >/dev/null
-cmake --build build --target Game -- --quiet
+# The build's output is shown only when it fails.
+cmake --build build --target Game >build/run-game-build.log || { cat build/run-game-build.log >&2; exit 1; }
 exec build/Game.app/Game "$@"
