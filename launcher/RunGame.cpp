@@ -19,7 +19,7 @@ namespace {
 void reportMissingGameFramework()
 {
     const RefPtr<Object> path = GameFrameworkPath();
-    const auto* text = dynamic_cast<const NSString*>(path.get());
+    const NSString* text = NSString::from(path.get());
     std::fprintf(stderr,
                  "Game: the game framework could not be started from %s: no bundle there, or its code did not "
                  "load, or it defines no principal class, or that class answers no instance to getInstance\n",

@@ -84,9 +84,10 @@ Object* NSBundle::bundleWithPath(Object* path)
 {
     if (!path)
         return nullptr;
-    if (&path->objectClass() != &NSString::classObject())
+    const NSString* text = NSString::from(path);
+    if (!text)
         throw std::invalid_argument("+[NSBundle bundleWithPath:]: the argument is not a string");
-    std::string folder = fullPath(static_cast<NSString*>(path)->text());
+    std::string folder = fullPath(text->text());
     if (!isDirectory(folder))
         return nullptr;
     return adoptRef(new NSBundle(NSString::create(std::move(folder)))).autorelease();

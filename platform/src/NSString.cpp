@@ -25,11 +25,17 @@ NSString& NSString::constant(std::string text)
     return *new NSString(std::move(text));
 }
 
+const NSString* NSString::from(const Object* object)
+{
+    return object && &object->objectClass() == &class_ ? static_cast<const NSString*>(object) : nullptr;
+}
+
 Object* NSString::stringByAppendingString(Object* suffix) const
 {
-    if (!suffix || &suffix->objectClass() != &class_)
+    const NSString* string = from(suffix);
+    if (!string)
         throw std::invalid_argument("-[NSString stringByAppendingString:]: the argument is not a string");
-    return create(text_ + static_cast<const NSString*>(suffix)->text_).autorelease();
+    return create(text_ + string->text_).autorelease();
 }
 
 } // namespace platform

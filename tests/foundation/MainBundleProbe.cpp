@@ -18,10 +18,8 @@ int main()
     const AutoreleaseScope scope;
     Object* mainBundle = send<Object*>(&NSBundle::classObject(), sel("mainBundle"));
     Object* path = send<Object*>(mainBundle, sel("bundlePath"));
-    const bool isString = path && &path->objectClass() == &NSString::classObject();
-    if (isString) {
-        const std::string& text = static_cast<NSString*>(path)->text();
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    }
-    return isString ? 0 : 1;
+    const NSString* text = NSString::from(path);
+    if (text)
+        std::fwrite(text->text().data(), 1, text->text().size(), stdout);
+    return text ? 0 : 1;
 }

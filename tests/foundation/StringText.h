@@ -9,9 +9,10 @@
 // The text of a string object; anything else fails the test.
 inline std::string textOf(const platform::Object* string)
 {
-    if (!string || &string->objectClass() != &platform::NSString::classObject()) {
+    const platform::NSString* text = platform::NSString::from(string);
+    if (!text) {
         ADD_FAILURE() << "expected a string";
         return {};
     }
-    return static_cast<const platform::NSString*>(string)->text();
+    return text->text();
 }

@@ -111,7 +111,7 @@ std::string describe(const Object* argument)
 {
     if (!argument)
         return "nil";
-    if (const auto* string = dynamic_cast<const platform::NSString*>(argument))
+    if (const auto* string = platform::NSString::from(argument))
         return "\"" + string->text() + "\"";
     return currentStage().nameOf(*argument);
 }

@@ -18,6 +18,9 @@ public:
     // A string that lives as long as the process: its one reference is never given up.
     static NSString& constant(std::string text);
 
+    // The object as a string, or nullptr when it is nil or no string.
+    static const NSString* from(const Object* object);
+
     const std::string& text() const { return text_; }
 
 private:
