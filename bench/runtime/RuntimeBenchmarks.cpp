@@ -28,10 +28,8 @@ private:
 };
 
 // Selectors are looked up once, as compiled code has them ready.
-void messageToMethod(benchmark::State& state)
+void sendAdd(benchmark::State& state, Object* receiver)
 {
-    const RefPtr<Counter> counter = Counter::create();
-    Object* receiver = counter.get();
     const platform::Selector add = platform::sel("add:");
     int amount = 1;
     for (auto _ : state) {
@@ -40,18 +38,17 @@ void messageToMethod(benchmark::State& state)
         benchmark::DoNotOptimize(send<int>(receiver, add, amount));
     }
 }
+
+void messageToMethod(benchmark::State& state)
+{
+    const RefPtr<Counter> counter = Counter::create();
+    sendAdd(state, counter.get());
+}
 BENCHMARK(messageToMethod);
 
 void messageToNil(benchmark::State& state)
 {
-    Object* receiver = nullptr;
-    const platform::Selector add = platform::sel("add:");
-    int amount = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(receiver);
-        benchmark::DoNotOptimize(amount);
-        benchmark::DoNotOptimize(send<int>(receiver, add, amount));
-    }
+    sendAdd(state, nullptr);
 }
 BENCHMARK(messageToNil);
 
